@@ -1,6 +1,6 @@
 #include "entry/expansion.h"
 
-#include <utility>
+#include <string_view>
 
 #include "tokens/quote.h"
 
@@ -66,8 +66,7 @@ TokenStream parse_knobs(ItemFn input, bool is_test, const FinalConfig& config) {
     body_prelude += erase_body_type(input.signature, crate_path);
   }
   const TokenStream chain = builder_chain(config, crate_path, start_span);
-  return std::move(input).into_tokens(generated_attributes, body_prelude,
-                                      runtime_block(chain, end_span));
+  return input.into_tokens(generated_attributes, body_prelude, runtime_block(chain, end_span));
 }
 
 }  // namespace marbu::entry

@@ -94,7 +94,7 @@ Body ItemFn::body() const {
 
 TokenStream ItemFn::into_tokens(const TokenStream& generated_attributes,
                                 const TokenStream& body_prelude,
-                                const TokenStream& runtime_block) && {
+                                const TokenStream& runtime_block) const {
   TokenStream attributes;
   for (const syntax::Attribute* attribute : attrs()) attribute->to_outer_tokens(attributes);
   return Quote(brace.whole)("$ $ $ $ { $ $ }", attributes, generated_attributes, visibility,

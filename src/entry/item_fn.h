@@ -43,7 +43,7 @@ struct ItemFn {
   // The function, with all its attributes as outer ones and `generated_attributes` after them, and
   // with `body_prelude` and `runtime_block` for a body.
   TokenStream into_tokens(const TokenStream& generated_attributes, const TokenStream& body_prelude,
-                          const TokenStream& runtime_block) &&;
+                          const TokenStream& runtime_block) const;
 
   std::vector<syntax::Attribute> outer_attributes;
   TokenStream visibility;

@@ -52,9 +52,9 @@ TokenStream& TokenStream::operator+=(TokenTree tree) {
 
 TokenStream& TokenStream::operator+=(const TokenStream& other) {
   if (!storage_) return *this = other;
-  // The copy keeps the trees in place when a stream is appended to itself.
-  const TokenStream appended = other;
-  for (const TokenTree& tree : appended.trees()) *this += tree;
+  // By index, since the trees may move when a stream is appended to itself.
+  const size_t size = other.trees().size();
+  for (size_t index = 0; index < size; ++index) *this += other.trees()[index];
   return *this;
 }
 

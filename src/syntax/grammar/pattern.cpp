@@ -19,8 +19,9 @@ bool continues_pattern(const Cursor& input, size_t ahead) {
 }
 
 bool at_binding(const Cursor& input) {
-  return input.at_any({"ref", "mut"}) ||
-         (input.at(TokenClass::Identifier) && !continues_pattern(input, 1));
+  if (input.at_any({"ref", "mut"})) return true;
+  return input.at(TokenClass::Identifier) && input.fragment_size() <= 1 &&
+         !continues_pattern(input, 1);
 }
 
 // `ref mut x`

@@ -25,15 +25,18 @@ const TokenTree* take_receiver(Cursor& input) {
   return keyword;
 }
 
-// Whether the next parameter begins with a pattern, and is not a type alone. A `:` tells, and
-// comes before any `,` or `<` unless the pattern has generic arguments.
+// Whether the next parameter begins with a pattern, and is not a type alone. The two can look alike
+// for any length, so it takes a `:` to tell, unless that is within generic arguments.
 bool at_named_parameter(const Cursor& input) {
-  if (input.fragment_size() > 0)
-    return input.at(":", input.fragment_size()) || input.at_group(input.fragment_size());
-  size_t ahead = 0;
-  while (!input.at_end(ahead) && !input.at_any({",", "<"}, ahead)) {
-    if (input.at(":", ahead) || (input.at("::", ahead) && input.at("<", ahead + 2))) return true;
-    ahead += input.at("::", ahead) ? 2U : 1U;
+  int open_angles = 0;
+  for (size_t ahead = 0; !input.at_end(ahead); ++ahead) {
+    if (input.at_any({"::", "->"}, ahead)) {
+      ++ahead;
+    } else if (input.at_any({"<", ">"}, ahead)) {
+      open_angles += input.at("<", ahead) ? 1 : -1;
+    } else if (open_angles <= 0 && input.at_any({":", ","}, ahead)) {
+      return input.at(":", ahead);
+    }
   }
   return false;
 }
