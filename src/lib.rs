@@ -3,9 +3,9 @@
 //! Programs reach them through `marbu`, which re-exports one variant of each attribute as
 //! `#[marbu::main]` and `#[marbu::test]`, according to the features that it was built with:
 //!
-//! | Features of `marbu` | `main`           | `test`           |
-//! |---------------------|------------------|------------------|
-//! | `rt-multi-thread`   | [`macro@main`]   | [`macro@test`]   |
+//! | Features of `marbu` | `main`              | `test`              |
+//! |---------------------|---------------------|---------------------|
+//! | `rt-multi-thread`   | [`macro@main`]      | [`macro@test`]      |
 //! | `rt` alone          | [`macro@main_rt`]   | [`macro@test_rt`]   |
 //! | neither             | [`macro@main_fail`] | [`macro@test_fail`] |
 
@@ -35,13 +35,13 @@ use proc_macro::TokenStream;
 ///
 /// # Options
 ///
-/// | Option            | Value                                  | Needs the flavor |
-/// |-------------------|----------------------------------------|------------------|
-/// | `flavor`          | `"multi_thread"` (the default) or `"current_thread"` | |
-/// | `worker_threads`  | an integer, at least 1                 | `multi_thread`   |
-/// | `start_paused`    | `true` or `false`                      | `current_thread` |
-/// | `unhandled_panic` | `"ignore"` or `"shutdown_runtime"`     | `current_thread` |
-/// | `crate`           | the path of `marbu`, in a string       |                  |
+/// | Option            | Value                                            | Needs the flavor |
+/// |-------------------|--------------------------------------------------|------------------|
+/// | `flavor`          | `"multi_thread"` (default) or `"current_thread"` |                  |
+/// | `worker_threads`  | an integer, at least 1                           | `multi_thread`   |
+/// | `start_paused`    | `true` or `false`                                | `current_thread` |
+/// | `unhandled_panic` | `"ignore"` or `"shutdown_runtime"`               | `current_thread` |
+/// | `crate`           | the path of `marbu`, in a string                 |                  |
 ///
 /// `flavor` picks the runtime's builder, and the next three are passed to the builder's methods of
 /// the same names. `crate` is for programs that know the runtime by another name.
@@ -79,7 +79,7 @@ pub fn main_rt(args: TokenStream, item: TokenStream) -> TokenStream {
 /// It has the options of [`macro@main`], but the default flavor is `current_thread`. It takes the
 /// place of `#[test]`, and refuses a function that has one too.
 ///
-/// ```standalone_crate,test_harness
+/// ```test_harness
 /// #[marbu::test(start_paused = true)]
 /// async fn parses() -> Result<(), std::num::ParseIntError> {
 ///     assert_eq!(async { "42".parse::<u8>() }.await?, 42);
@@ -97,7 +97,7 @@ pub fn test(args: TokenStream, item: TokenStream) -> TokenStream {
 ///
 /// It refuses `flavor = "multi_thread"`.
 ///
-/// ```standalone_crate,test_harness
+/// ```test_harness
 /// #[marbu_macros::test_rt]
 /// async fn adds() {
 ///     assert_eq!(async { 1 + 1 }.await, 2);

@@ -1,36 +1,40 @@
 //! The C boundary. `abi.h` declares the same things for C++, and explains them.
 
 use std::ffi::c_void;
+use std::marker::PhantomData;
 
 pub const SPANS_PER_HANDLE: u32 = 3;
 
+/// A `&[T]` as C has it: a pointer and a size.
 #[repr(C)]
-pub struct Slice<T> {
+pub struct Slice<'a, T> {
     data: *const T,
     size: usize,
+    lent: PhantomData<&'a [T]>,
 }
 
-impl<T> Slice<T> {
-    pub fn lend(items: &[T]) -> Self {
+impl<'a, T> Slice<'a, T> {
+    pub fn lend(items: &'a [T]) -> Self {
         Slice {
             data: items.as_ptr(),
             size: items.len(),
+            lent: PhantomData,
         }
     }
 
-    pub fn items(&self) -> &[T] {
+    pub fn items(&self) -> &'a [T] {
         if self.size == 0 {
             return &[]; // C++ may lend these as a null pointer.
         }
-        // SAFETY: only callbacks read a slice, and C++ lends it for as long as they run.
+        // SAFETY: it was made by `lend`, or by C++ for the length of a callback.
         unsafe { std::slice::from_raw_parts(self.data, self.size) }
     }
 }
 
-pub type Text = Slice<u8>;
+pub type Text<'a> = Slice<'a, u8>;
 
-impl Text {
-    pub fn as_str(&self) -> &str {
+impl<'a> Text<'a> {
+    pub fn as_str(&self) -> &'a str {
         std::str::from_utf8(self.items()).expect("the core's text is UTF-8")
     }
 }
@@ -56,26 +60,26 @@ pub struct InToken {
 }
 
 #[repr(C)]
-pub struct InStream {
+pub struct InStream<'a> {
     pub first_handle: u32,
-    pub tokens: Slice<InToken>,
-    pub text: Text,
+    pub tokens: Slice<'a, InToken>,
+    pub text: Text<'a>,
 }
 
 #[repr(C)]
-pub struct OutToken {
+pub struct OutToken<'a> {
     pub handle: u32,
     pub kind: Kind,
     pub span: u32,
-    pub text: Text,
+    pub text: Text<'a>,
 }
 
 #[repr(C)]
-pub struct OutGroup {
+pub struct OutGroup<'a> {
     pub delimiter: Kind,
     pub span: u32,
     pub base: u32,
-    pub tokens: Slice<OutToken>,
+    pub tokens: Slice<'a, OutToken<'a>>,
 }
 
 #[repr(C)]

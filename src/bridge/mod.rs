@@ -54,9 +54,14 @@ fn run(table: Table, entry: impl FnOnce(&Host) -> u32) -> TokenStream {
 ///
 /// `call` is that of the running entry function's `Host`, and `result` may be written to. C++
 /// promises both whenever it calls one of the callbacks below.
-unsafe fn answer<T>(call: *mut c_void, result: *mut T, work: impl FnOnce(&mut Table) -> T) -> bool {
+unsafe fn answer<'a, T>(
+    call: *mut c_void,
+    result: *mut T,
+    work: impl FnOnce(&'a mut Table) -> T,
+) -> bool {
     let call = &mut *call.cast::<Call>();
-    match catch_unwind(AssertUnwindSafe(|| work(&mut call.table))) {
+    let table = &mut call.table;
+    match catch_unwind(AssertUnwindSafe(|| work(table))) {
         Ok(value) => result.write(value),
         Err(payload) => call.panic = Some(payload),
     }

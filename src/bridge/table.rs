@@ -34,7 +34,7 @@ impl Table {
         }
     }
 
-    pub fn read(&mut self, group: u32, with_text: bool) -> InStream {
+    pub fn read(&mut self, group: u32, with_text: bool) -> InStream<'_> {
         let first_handle = self.trees.len() as u32;
         let trees = self.stream(group).into_iter();
         self.trees.reserve(trees.size_hint().0);
@@ -71,7 +71,7 @@ impl Table {
         self.add(group)
     }
 
-    pub fn lend_text(&mut self, text: String) -> Text {
+    pub fn lend_text(&mut self, text: String) -> Text<'_> {
         self.text = text;
         Text::lend(self.text.as_bytes())
     }

@@ -41,7 +41,8 @@ TokenStream drive(const TokenStream& args, const TokenStream& item, bool is_test
 
   std::optional<FinalConfig> config;
   try {
-    is_test ? check_test(*input) : check_main(*input);
+    const auto check = is_test ? check_test : check_main;
+    check(*input);
     const auto list = syntax::parse_whole(args.trees(), syntax::parse_meta_list);
     config = build_config(*input, list, is_test, rt_multi_thread, unicode);
   } catch (const syntax::Error& error) {

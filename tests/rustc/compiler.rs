@@ -8,7 +8,7 @@ use std::sync::OnceLock;
 
 use crate::json::Json;
 
-pub const ROOT: &str = env!("CARGO_MANIFEST_DIR");
+const ROOT: &str = env!("CARGO_MANIFEST_DIR");
 
 /// An empty folder for the test `name`.
 pub fn scratch_folder(name: &str) -> PathBuf {
@@ -28,15 +28,41 @@ pub fn output_of(command: &mut Command) -> String {
     text
 }
 
+/// Makes `folder` a package that depends on the macros and the stand-in, as a user's would.
+pub fn write_package(folder: &Path, main: &str) {
+    let manifest = format!(
+        r#"
+        [package]
+        name = "user"
+        edition = "2021"
+
+        [dependencies]
+        marbu = {{ path = '{ROOT}/tests/marbu' }}
+        marbu-macros = {{ path = '{ROOT}' }}
+
+        [workspace]
+        "#
+    );
+    fs::create_dir_all(folder.join("src")).unwrap();
+    fs::write(folder.join("Cargo.toml"), manifest).unwrap();
+    fs::write(folder.join("src/main.rs"), main).unwrap();
+}
+
+pub fn cargo(folder: &Path, subcommand: &str) -> Command {
+    let mut cargo = Command::new(env!("CARGO"));
+    cargo.args([subcommand, "--offline", "--target-dir=target"]);
+    cargo.current_dir(folder);
+    cargo
+}
+
 /// The folder that holds both libraries. A build of their own gives them names without a hash.
 fn libraries() -> &'static Path {
     static FOLDER: OnceLock<PathBuf> = OnceLock::new();
     FOLDER.get_or_init(|| {
-        let target = Path::new(env!("CARGO_TARGET_TMPDIR")).join("libraries");
-        let mut cargo = Command::new(env!("CARGO"));
-        cargo.args(["build", "--offline", "--workspace", "--target-dir"]);
-        output_of(cargo.arg(&target).current_dir(ROOT));
-        target.join("debug")
+        let folder = Path::new(env!("CARGO_TARGET_TMPDIR")).join("libraries");
+        write_package(&folder, "");
+        output_of(cargo(&folder, "build").args(["-p", "marbu", "-p", "marbu-macros"]));
+        folder.join("target/debug")
     })
 }
 

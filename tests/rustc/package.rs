@@ -1,45 +1,19 @@
 //! The package as a new user meets it.
 
-use std::fs;
-use std::process::Command;
-
-use crate::compiler::{output_of, scratch_folder, ROOT};
+use crate::compiler::{cargo, output_of, scratch_folder, write_package};
 
 #[test]
 fn another_crate_depends_on_it_by_path() {
     let folder = scratch_folder("user");
-    let manifest = format!(
-        r#"
-        [package]
-        name = "user"
-        edition = "2021"
+    let main = r#"#[marbu_macros::main] async fn main() { print!("{}", async { 42 }.await); }"#;
+    write_package(&folder, main);
+    let run = || cargo(&folder, "run");
 
-        [dependencies]
-        marbu = {{ path = '{ROOT}/tests/marbu' }}
-        marbu-macros = {{ path = '{ROOT}' }}
-
-        [workspace]
-        "#
-    );
-    let program = r#"
-        #[marbu_macros::main]
-        async fn main() { print!("{}", async { 6 * 7 }.await); }
-    "#;
-    fs::create_dir(folder.join("src")).unwrap();
-    fs::write(folder.join("Cargo.toml"), manifest).unwrap();
-    fs::write(folder.join("src/main.rs"), program).unwrap();
-    let cargo = || {
-        let mut cargo = Command::new(env!("CARGO"));
-        cargo.args(["run", "--offline", "--target-dir=target"]);
-        cargo.current_dir(&folder);
-        cargo
-    };
-
-    let failed = cargo().env("CXX", "no-such-compiler").output().unwrap();
+    let failed = run().env("CXX", "no-such-compiler").output().unwrap();
     let advice = String::from_utf8(failed.stderr).unwrap();
     assert!(advice.contains("Install g++ or clang++"), "{advice}");
 
-    assert_eq!(output_of(cargo().arg("--quiet")), "42");
-    let again = output_of(&mut cargo());
+    assert_eq!(output_of(run().arg("--quiet")), "42");
+    let again = output_of(&mut run());
     assert!(!again.contains("Compiling"), "{again}");
 }
