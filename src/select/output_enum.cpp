@@ -1,6 +1,7 @@
 #include "select/output_enum.h"
 
 #include <string>
+#include <string_view>
 
 #include "tokens/panic.h"
 #include "tokens/quote.h"
@@ -41,10 +42,10 @@ TokenStream declare_output_enum(const TokenStream& input) {
     parameters += quote(index == 0 ? "$" : ", $", branch);
     variants += quote("$($),", branch, branch);
   }
-  return quote(R"(
+  constexpr std::string_view kTemplate = R"(
       pub(super) enum Out<$> { $ Disabled, }
-      pub(super) type Mask = $;)",
-               parameters, variants, mask);
+      pub(super) type Mask = $;)";
+  return quote(kTemplate, parameters, variants, mask);
 }
 
 }  // namespace marbu::select

@@ -46,10 +46,12 @@ size_t match_operator(Tokens tokens, std::string_view spelling) {
   return spelling.size();
 }
 
+bool is_reserved(std::string_view word) {
+  return std::binary_search(std::begin(kReservedWords), std::end(kReservedWords), word);
+}
+
 size_t match_identifier(const TokenTree& token) {
-  if (token.kind() != TokenTree::Kind::Ident) return 0;
-  return std::binary_search(std::begin(kReservedWords), std::end(kReservedWords), token.text()) ? 0
-                                                                                                : 1;
+  return token.kind() == TokenTree::Kind::Ident && !is_reserved(token.text()) ? 1 : 0;
 }
 
 size_t match_lifetime(Tokens tokens) {

@@ -57,7 +57,7 @@ class ParameterParser {
     } else {
       const bool is_named = eat_name(input);
       if (input.eat("...")) return;
-      // No pattern begins as `Vec<` does, so there no name can have been meant.
+      // No pattern begins like `Vec<`, so that is taken as a type wherever it stands.
       const bool may_lack_name = names_ == ParameterNames::Optional ||
                                  (input.at(TokenClass::Identifier) && input.at("<", 1));
       parse_type(input);
