@@ -2,9 +2,9 @@
 //!
 //! Every figure is a ratio to something measured in the same run, so it holds on other machines.
 
-use std::ffi::{c_int, c_long};
 use std::fs;
 use std::io::Read;
+use std::os::raw::{c_int, c_long};
 use std::path::Path;
 use std::process::{Command, Stdio};
 use std::time::Instant;

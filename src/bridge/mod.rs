@@ -35,7 +35,7 @@ struct Call {
 fn run(table: Table, entry: impl FnOnce(&Host) -> u32) -> TokenStream {
     let mut call = Call { table, panic: None };
     let output = entry(&Host {
-        call: std::ptr::from_mut(&mut call).cast(),
+        call: std::ptr::addr_of_mut!(call).cast(),
         read,
         write,
         lowercase,

@@ -9,10 +9,11 @@ pub use marbu_macros::{main, test};
 #[doc(hidden)]
 pub use marbu_macros::{select_priv_clean_pattern, select_priv_declare_output_enum};
 
-/// Pins a local variable in place.
+/// Pins a local variable.
 #[macro_export]
 macro_rules! pin {
     ($name:ident) => {
-        let $name = ::std::pin::pin!($name);
+        let mut $name = ::std::boxed::Box::pin($name);
+        let $name = $name.as_mut();
     };
 }

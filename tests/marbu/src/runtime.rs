@@ -2,7 +2,6 @@
 
 use std::cell::RefCell;
 use std::future::Future;
-use std::pin::pin;
 use std::sync::Arc;
 use std::task::{Context, Poll, Wake, Waker};
 use std::thread::{self, Thread};
@@ -19,7 +18,7 @@ thread_local! {
 
 /// The calls that built the running runtime, such as `new_multi_thread().enable_all()`.
 pub fn configuration() -> String {
-    CURRENT.with_borrow(String::clone)
+    CURRENT.with(|current| current.borrow().clone())
 }
 
 pub struct Builder {
@@ -70,16 +69,16 @@ pub struct Runtime {
 
 impl Runtime {
     pub fn block_on<F: Future>(&self, future: F) -> F::Output {
-        let outer = CURRENT.replace(self.configuration.clone());
+        let outer = CURRENT.with(|current| current.replace(self.configuration.clone()));
         let waker = Waker::from(Arc::new(Unparker(thread::current())));
-        let mut future = pin!(future);
+        let mut future = Box::pin(future);
         let output = loop {
             match future.as_mut().poll(&mut Context::from_waker(&waker)) {
                 Poll::Ready(output) => break output,
                 Poll::Pending => thread::park(),
             }
         };
-        CURRENT.set(outer);
+        CURRENT.with(|current| current.replace(outer));
         output
     }
 }
