@@ -66,7 +66,11 @@ std::vector<TreeOutline> Compiler::outline(Handle group) const {
   outlines.reserve(content.size);
   uint32_t handle = content.first_handle;
   for (const abi::InToken& token : std::span(content.tokens, content.size)) {
-    outlines.push_back({.punctuation = token.punctuation, .span = spans_of(handle++).whole});
+    outlines.push_back({
+        .punctuation = token.punctuation,
+        .is_invisible_group = token.kind == abi::Kind::Invisible,
+        .span = spans_of(handle++).whole,
+    });
   }
   return outlines;
 }

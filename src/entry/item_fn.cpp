@@ -1,5 +1,8 @@
 #include "entry/item_fn.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "syntax/grammar/item.h"
@@ -45,14 +48,35 @@ TokenStream join_statements(const TokenStream& content, std::span<const Statemen
   return tokens;
 }
 
+// Code that expands to a block of `content` without its first `count` attributes. The block follows
+// the edition of `span`. A macro's name has no hygiene, hence one that no user would choose.
+TokenStream skip_attributes_by_macro(const TokenStream& content, size_t count, Span span) {
+  constexpr std::string_view kTemplate = R"(
+      macro_rules! __marbu_skip_inner_attributes { ($ $($rest:tt)*) => { { $($rest)* } } }
+      __marbu_skip_inner_attributes! $)";
+  const Quote quote(span);
+  // A template has no other way to spell the `$` of a `macro_rules!`.
+  const TokenTree dollar = TokenTree::punct('$', Spacing::Alone, span);
+  TokenStream attributes;
+  for (size_t index = 0; index < count; ++index) {
+    attributes += quote("#! $$:tt", dollar, TokenTree::ident("a" + std::to_string(index), span));
+  }
+  return quote(kTemplate, attributes, dollar, dollar, dollar, dollar,
+               TokenTree::group(Delimiter::Brace, content, GroupSpans::all(span)));
+}
+
 }  // namespace
 
 // The compiler stops honouring an invisible group that was moved to another stream: with `1 + 2`
-// for `$e`, `$e * 2` would be 5. So the body is put together again only when it has to be.
+// for `$e`, `$e * 2` would be 5. So a body that has one is never put together again. Only a
+// `macro_rules!` can take it apart and keep the grouping.
 void Body::to_tokens(TokenStream& out) const {
-  out += TokenTree::group(Delimiter::Brace,
-                          has_inner_attributes ? join_statements(content, statements) : content,
-                          GroupSpans::all(brace.whole));
+  TokenStream tokens = content;
+  if (inner_attribute_count > 0) {
+    tokens = has_fragments ? skip_attributes_by_macro(content, inner_attribute_count, brace.whole)
+                           : join_statements(content, statements);
+  }
+  out += TokenTree::group(Delimiter::Brace, std::move(tokens), GroupSpans::all(brace.whole));
 }
 
 ItemFn ItemFn::parse(syntax::Cursor& input) {
@@ -72,6 +96,7 @@ ItemFn ItemFn::parse(syntax::Cursor& input) {
       .inner_attributes = std::move(inner),
       .content = braces.content(),
       .statements = cut_statements(body, inner_size),
+      .has_fragments = std::ranges::any_of(body, &TreeOutline::is_invisible_group),
   };
 }
 
@@ -88,7 +113,8 @@ Body ItemFn::body() const {
       .brace = brace,
       .content = content,
       .statements = statements,
-      .has_inner_attributes = !inner_attributes.empty(),
+      .inner_attribute_count = inner_attributes.size(),
+      .has_fragments = has_fragments,
   };
 }
 

@@ -27,7 +27,8 @@ struct Body {
   GroupSpans brace;
   const TokenStream& content;
   std::span<const Statement> statements;
-  bool has_inner_attributes;
+  size_t inner_attribute_count;
+  bool has_fragments;
 };
 
 // The function that an attribute stands on. Its body is never parsed, and no group in it is opened,
@@ -53,6 +54,8 @@ struct ItemFn {
   // All that stands between the braces, as the compiler gave it.
   TokenStream content;
   std::vector<Statement> statements;
+  // Whether `content` has an invisible group at its top level.
+  bool has_fragments;
 };
 
 }  // namespace marbu::entry

@@ -32,7 +32,8 @@ class Quote::Expander {
       out += TokenTree::ident(take_while(source_, is_ascii_word_character), span_);
       return;
     }
-    const bool joint = source_.starts_with("::") || source_.starts_with(">>");
+    const bool joint =
+        source_.starts_with("::") || source_.starts_with(">>") || source_.starts_with("=>");
     const char character = source_[0];
     source_.remove_prefix(1);
     if (character == '$') {

@@ -20,7 +20,7 @@ concept ToTokens = requires(const T& value, TokenStream& out) {
 //     chain += Quote(span)(".worker_threads($)", usize_literal(count));
 //
 // A template holds identifiers, punctuation and groups, which all get the quotation's span, and a
-// `$` for each value, whose tokens keep their own. `::` and `>>` are joint; all else is alone.
+// `$` for each value, whose tokens keep their own. Only `::`, `>>` and `=>` are joint.
 class Quote {
  public:
   explicit Quote(Span span = Span::call_site()) : span_(span) {}

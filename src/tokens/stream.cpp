@@ -40,7 +40,11 @@ std::vector<TreeOutline> TokenStream::outline() const {
   std::vector<TreeOutline> outlines;
   for (const TokenTree& tree : trees()) {
     const bool is_punct = tree.kind() == TokenTree::Kind::Punct;
-    outlines.push_back({.punctuation = is_punct ? tree.text()[0] : '\0', .span = tree.span()});
+    outlines.push_back({
+        .punctuation = is_punct ? tree.text()[0] : '\0',
+        .is_invisible_group = tree.is_group(Delimiter::None),
+        .span = tree.span(),
+    });
   }
   return outlines;
 }

@@ -26,6 +26,7 @@ enum class Handle : uint32_t { None = 0 };
 struct TreeOutline {
   // Zero unless it is a punctuation character.
   char punctuation;
+  bool is_invisible_group;
   Span span;
 };
 

@@ -20,7 +20,24 @@ fn tests_run_in_every_edition() {
             include_str!("fixtures/test.rs"),
             &[edition, "--test"],
         );
-        assert!(output.contains("5 passed; 0 failed; 1 ignored"), "{output}");
+        assert!(output.contains("6 passed; 0 failed; 1 ignored"), "{output}");
+    }
+}
+
+#[test]
+fn a_body_with_inner_attributes_and_fragments_keeps_its_edition() {
+    let source = r#"
+        struct Loud(&'static str);
+        impl Drop for Loud { fn drop(&mut self) { print!("{};", self.0) } }
+        macro_rules! define { ($local:expr) => {
+            #[marbu::main]
+            async fn run() -> usize { #![inline] let _local = $local; Loud("tail").0.len() }
+        } }
+        define!(Loud("local"));
+        fn main() { run(); }"#;
+    let orders = ["local;tail;", "local;tail;", "tail;local;"];
+    for (edition, order) in EDITIONS.into_iter().zip(orders) {
+        assert_eq!(run("drops", source, &[edition]), order, "with {edition}");
     }
 }
 

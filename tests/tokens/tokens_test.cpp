@@ -17,9 +17,9 @@ TEST(TokenStream, GrowingLeavesCopiesAlone) {
   EXPECT_EQ(print(copy), "a b a b c");
 }
 
-TEST(Quote, JoinsOnlyItsTwoOperators) {
-  EXPECT_EQ(print(Quote()("#[a] let b: ::C<&D<$>> = (!$);", usize_literal(4), bool_literal(true))),
-            "# [a] let b : :: C < & D < 4usize >> = (! true) ;");
+TEST(Quote, JoinsOnlyItsThreeOperators) {
+  EXPECT_EQ(print(Quote()("#[a] b: ::C<&D<$>> = (!$) =>;", usize_literal(4), bool_literal(true))),
+            "# [a] b : :: C < & D < 4usize >> = (! true) => ;");
 }
 
 TEST(Quote, RefusesMalformedTemplates) {
