@@ -26,9 +26,10 @@ void expect_expansion(std::string_view source, std::initializer_list<std::string
 TEST(Expansion, OfMain) {
   expect_expansion(
       "#[main(worker_threads = 0x10)] #[a] pub const async unsafe fn f<T>(x: T) -> T where T: B {"
-      "  #![b] c;; d"
+      "  #![b] c;; d($(e))"
       "}",
-      {"#[a] #[b] pub const unsafe fn f<T>(x: T) -> T where T: B { let body = async { c; ; d }; ",
+      {"#[a] #[b] pub const unsafe fn f<T>(x: T) -> T where T: B {"
+       "  let body = async { c; ; d($(e)) }; ",
        runtime_block("marbu::runtime::Builder::new_multi_thread().worker_threads(16usize)"), "}"});
 }
 
@@ -70,6 +71,9 @@ std::map<std::string, std::string> texts_by_span(std::string_view source) {
 // A group shows as its closing delimiter, before its content.
 TEST(Expansion, PutsTheRuntimeAtTheLastStatement) {
   const std::map<std::string, std::string> expected = {
+      {"«#»", "#"},
+      {"«[a]»", "]"},
+      {"«a»", "a"},
       {"«fn»", "fn"},
       {"«f»", "f"},
       {"«()»", ")"},
@@ -88,13 +92,13 @@ TEST(Expansion, PutsTheRuntimeAtTheLastStatement) {
        "true::runtime::UnhandledPanic::ShutdownRuntimebody"},
   };
   EXPECT_EQ(texts_by_span(R"(#[test(start_paused = true, unhandled_panic = "shutdown_runtime")]
-                             async fn f() { first; last [0] })"),
+                             #[a] async fn f() { first; last [0] })"),
             expected);
 }
 
 TEST(Expansion, PutsAGivenPathAtItsStringAndAnEmptyBodyAtTheCallSite) {
-  auto texts = texts_by_span(R"(#[main(crate = "a::<(u8)>")] async fn f() {})");
-  EXPECT_EQ(texts[R"(«"a::<(u8)>"»)"], "a::<)u8>");
+  auto texts = texts_by_span(R"(#[main(crate = "a<u8>::b::<(u8)>")] async fn f() {})");
+  EXPECT_EQ(texts[R"(«"a<u8>::b::<(u8)>"»)"], "a<u8>::b::<)u8>");
   EXPECT_NE(texts["call site"].find("return::runtime::Builder"), std::string::npos);
 }
 

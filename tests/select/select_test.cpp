@@ -43,6 +43,11 @@ TEST(CleanPattern, RemovesBindingModesAtAnyDepth) {
     EXPECT_EQ(clean(pattern), print(tokens(expected)));
     EXPECT_EQ(clean(concat({"$(", pattern, ")"})), print(tokens(concat({"$(", expected, ")"}))));
   }
+
+  // A group that is rebuilt stays where it was.
+  constexpr std::string_view kPattern = "Some«(ref a)»";
+  const TokenStream cleaned = select::clean_pattern_macro(tokens(kPattern));
+  EXPECT_EQ(mark(kPattern, SpanRange::at(cleaned.trees().back().span())), kPattern);
 }
 
 TEST(CleanPattern, ReturnsAnythingButOnePatternUnchanged) {
