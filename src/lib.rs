@@ -33,6 +33,10 @@ use proc_macro::TokenStream;
 ///
 /// Any function can have the attribute, but one named `main` cannot have parameters.
 ///
+/// The return type does not guide the body. In a function that returns
+/// `Result<(), Box<dyn Error>>`, `return Err(Box::new(e))` is a type error; `Err(e.into())` and `?`
+/// work.
+///
 /// # Options
 ///
 /// | Option            | Value                                            | Needs the flavor |
@@ -87,7 +91,8 @@ pub fn main_rt(args: TokenStream, item: TokenStream) -> TokenStream {
 /// }
 /// ```
 ///
-/// The return type must be one that a `let` can name: not `impl Trait`, and not `!`.
+/// The return type must be one that a `let` can name: not `impl Trait`, and not `!`. As under
+/// [`macro@main`], it does not guide the body: write `Err(e.into())`, not `Err(Box::new(e))`.
 #[proc_macro_attribute]
 pub fn test(args: TokenStream, item: TokenStream) -> TokenStream {
     bridge::attribute(abi::marbu_test, args, item)
